@@ -70,9 +70,11 @@ TEST(Servers, AreReadAsAnEditorMayHaveSavedThem)
     EXPECT_EQ(readServers(folder.path()).maj, "");
     EXPECT_FALSE(readServers(folder.path()).unreadable);
     for (const char *mark : {"", "\xEF\xBB\xBF"}) {
-        layDown(folder / "Serveurs.INI", std::string(mark) + "[Serveurs]\nMaj = http://a:8080\ncle=RWQ\ncontact=a@b.fr\n");
+        layDown(folder / "Serveurs.INI",
+                std::string(mark) + "[Serveurs]\nMaj = http://a:8080\ncle=RWQ\ncontact=a@b.fr\n");
         const Servers servers = readServers(folder.path());
-        EXPECT_EQ(servers.maj + "|" + servers.cle + "|" + servers.contact + "|" + servers.site, "http://a:8080|RWQ|a@b.fr|");
+        EXPECT_EQ(servers.maj + "|" + servers.cle + "|" + servers.contact + "|" + servers.site,
+                  "http://a:8080|RWQ|a@b.fr|");
     }
     layDown(folder / "Serveurs.INI", std::string("\xFF\xFE[\0s\0e\0r\0", 10)); // UTF-16
     EXPECT_TRUE(readServers(folder.path()).unreadable);
